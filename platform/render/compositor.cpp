@@ -52,7 +52,8 @@ void composite(std::span<const Placed> layers, const runtime::Rect& area, Image&
     else
         layers = layers.last(backmost - layers.rbegin() + 1);
     for (const Placed& layer : layers)
-        if (const runtime::Rect shared = layer.box.intersection(area); !shared.empty()) paint(layer, shared, target.get());
+        if (const runtime::Rect shared = layer.box.intersection(area); !shared.empty())
+            paint(layer, shared, target.get());
 }
 
 } // namespace platform

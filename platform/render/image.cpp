@@ -46,7 +46,8 @@ Image halved(const Image& image) {
 
 Image with_inner_glow(const Image& image) {
     std::vector<int> cover(image.size());
-    for (std::size_t index = 0; index < cover.size(); ++index) cover[index] = static_cast<int>(image.pixels[index] >> 24U);
+    for (std::size_t index = 0; index < cover.size(); ++index)
+        cover[index] = static_cast<int>(image.pixels[index] >> 24U);
     for (int pass = 0; pass < 2; ++pass)
         cover = blur_and_turn(blur_and_turn(cover, image.width, image.height), image.height, image.width);
 

@@ -15,7 +15,9 @@ std::shared_ptr<Image> ImageCache::add(const Key& key, Image image) {
     bytes_ += image.size() * sizeof(std::uint32_t);
     while (bytes_ > budget_) {
         // Dropping an image that is held elsewhere would free nothing.
-        const auto age = [](const auto& entry) { return std::pair(entry.second.image.use_count() > 1, entry.second.last_use); };
+        const auto age = [](const auto& entry) {
+            return std::pair(entry.second.image.use_count() > 1, entry.second.last_use);
+        };
         const auto oldest = std::ranges::min_element(entries_, {}, age);
         if (oldest == entries_.end() || oldest->second.image.use_count() > 1) break;
         bytes_ -= oldest->second.image->size() * sizeof(std::uint32_t);

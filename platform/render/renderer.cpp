@@ -55,7 +55,8 @@ DisplayList without_hidden(const DisplayList& list) {
 
 } // namespace
 
-Renderer::Renderer(std::filesystem::path fonts) : canvas_(1280, 768), cache_(cache_bytes), typesetter_(std::move(fonts)) {}
+Renderer::Renderer(std::filesystem::path fonts)
+    : canvas_(1280, 768), cache_(cache_bytes), typesetter_(std::move(fonts)) {}
 
 void Renderer::resize(int width, int height) {
     canvas_ = Image(width, height);
@@ -147,9 +148,11 @@ Placed Renderer::place_text(const DisplayItem& item) {
     if (!image) image = cache_.add(key, typesetter_.set(item.text, style));
 
     matrix = matrix * Matrix::scaling(1 / scale, 1 / scale);
-    const bool nearly_true_to_size = is_upright(matrix) && std::abs(matrix.a - 1) < 0.03 && std::abs(matrix.d - 1) < 0.03;
+    const bool nearly_true_to_size =
+        is_upright(matrix) && std::abs(matrix.a - 1) < 0.03 && std::abs(matrix.d - 1) < 0.03;
     if (nearly_true_to_size) matrix.a = matrix.d = 1;
-    matrix = matrix * Matrix::translation({-image->width * static_cast<int>(style.anchor) / 2.0, -1.0 * typesetter_.ascent(style)});
+    matrix = matrix * Matrix::translation(
+                          {-image->width * static_cast<int>(style.anchor) / 2.0, -1.0 * typesetter_.ascent(style)});
     // On whole pixels it stays crisp.
     if (nearly_true_to_size) matrix = Matrix::translation({std::round(matrix.e), std::round(matrix.f)});
     return place(item, std::move(image), matrix);

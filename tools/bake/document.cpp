@@ -31,7 +31,8 @@ std::vector<std::string> references(pugi::xml_node element) {
             ids.emplace_back(value.substr(1));
         }
         for (auto at = value.find("url("); at != std::string_view::npos; at = value.find("url(", at + 1))
-            ids.emplace_back(value.substr(at, value.find(')', at) - at).substr(std::min<std::size_t>(5, value.size() - at - 1)));
+            ids.emplace_back(
+                value.substr(at, value.find(')', at) - at).substr(std::min<std::size_t>(5, value.size() - at - 1)));
     }
     return ids;
 }

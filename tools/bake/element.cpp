@@ -118,12 +118,14 @@ Drawing Element::describe(const Drawing* timeline, const Style& inherited) const
 }
 
 void Element::describe_timeline(Drawing& drawing) const {
-    if (const auto link = with("data-frames")) drawing.frames = static_cast<int>(read(link, "data-frames", parse_number));
+    if (const auto link = with("data-frames"))
+        drawing.frames = static_cast<int>(read(link, "data-frames", parse_number));
     if (const auto link = with("data-labels")) drawing.labels = read(link, "data-labels", parse_labels);
     drawing.loops = with("data-loop");
     if (drawing.loops && drawing.frames < 2) throw Refusal(links_.front(), "data-loop needs data-frames");
     for (const runtime::Label& label : drawing.labels)
-        if (label.frame > drawing.frames) throw Refusal(links_.front(), '"' + label.name + "\" lies past its last frame");
+        if (label.frame > drawing.frames)
+            throw Refusal(links_.front(), '"' + label.name + "\" lies past its last frame");
     if (drawing.frames > 0) gather_labels(last(), drawing);
 }
 
@@ -141,7 +143,8 @@ void Element::describe_text(Drawing& drawing, const Style& style) const {
                                                                       : (bold ? Face::vollkorn_bold : Face::vollkorn),
                          .size = parse_number(get("font-size", "16")),
                          .colour = parse_colour(get("fill", "#000")),
-                         .anchor = anchor == "middle" ? Anchor::middle : (anchor == "end" ? Anchor::end : Anchor::start),
+                         .anchor =
+                             anchor == "middle" ? Anchor::middle : (anchor == "end" ? Anchor::end : Anchor::start),
                          .wrap = with("data-wrap") ? parse_number(value("data-wrap")) : 0};
     } catch (const std::invalid_argument& complaint) {
         throw Refusal(last(), complaint.what());

@@ -55,12 +55,14 @@ Outliner::Path Outliner::start_path(const Path& outer) {
 
 void Outliner::visit(pugi::xml_node node, Open& open, const Path& path) {
     if (!is_drawn(node.name())) return;
-    if (!is_live(node) && !open.document.holds_live(node)) return open.layer.add(node, path.wrappers, Layer::Placement::keep);
+    if (!is_live(node) && !open.document.holds_live(node))
+        return open.layer.add(node, path.wrappers, Layer::Placement::keep);
 
     const Element element(open.document, node);
     if (path.still && !shows_in_still(element, *path.still)) return;
-    const bool needs_clip = path.still ? element.with("data-mask") || element.with("data-file") || element.is_text_field()
-                                       : std::ranges::any_of(element.links(), is_live);
+    const bool needs_clip = path.still
+                                ? element.with("data-mask") || element.with("data-file") || element.is_text_field()
+                                : std::ranges::any_of(element.links(), is_live);
     if (needs_clip)
         add_clip(element, open, path);
     else
@@ -76,7 +78,8 @@ void Outliner::pass_through(const Element& element, Open& open, Path path) {
     path.matrix = path.matrix * matrix;
     path.alpha *= alpha;
     path.wrappers.push_back(
-        {++wrappers_made_, transform_markup(matrix) + (alpha < 1 ? attribute_markup("opacity", std::to_string(alpha)) : "")});
+        {++wrappers_made_,
+         transform_markup(matrix) + (alpha < 1 ? attribute_markup("opacity", std::to_string(alpha)) : "")});
     visit_content(element, open, std::move(path));
 }
 
@@ -163,7 +166,8 @@ void Outliner::end_layer(Open& open) {
     if (open.sight.region.empty()) return;
     const auto [known, is_new] = order_of_key_.emplace(order.key, orders_.size());
     if (is_new) orders_.push_back(std::move(order));
-    open.drawing.children.push_back({.sprite = std::make_shared<runtime::Sprite>(runtime::Sprite{.id = known->second})});
+    open.drawing.children.push_back(
+        {.sprite = std::make_shared<runtime::Sprite>(runtime::Sprite{.id = known->second})});
 }
 
 } // namespace bake

@@ -27,7 +27,8 @@ Rect whole_pixels(const Rect& region, double scale) {
     constexpr double slack = 1e-3; // Against rounding errors, which would add a row.
     const double left = std::floor(region.x * scale + slack);
     const double top = std::floor(region.y * scale + slack);
-    return {left, top, std::ceil(region.right() * scale - slack) - left, std::ceil(region.bottom() * scale - slack) - top};
+    return {left, top, std::ceil(region.right() * scale - slack) - left,
+            std::ceil(region.bottom() * scale - slack) - top};
 }
 
 Rect in_units(const Rect& pixels, double scale) {
@@ -51,9 +52,9 @@ Canvas::Canvas(const std::string& content, const Rect& pixels, double scale)
     : width(static_cast<int>(pixels.width)), height(static_cast<int>(pixels.height)),
       argb(static_cast<std::size_t>(width) * height) {
     if (argb.empty()) return;
-    const std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="Lato"><g{}>{}</g></svg>)",
-                    width, height, transform_markup({scale, 0, 0, scale, -pixels.x, -pixels.y}), content);
+    const std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="Lato"><g{}>{}</g></svg>)", width,
+        height, transform_markup({scale, 0, 0, scale, -pixels.x, -pixels.y}), content);
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (handle) {

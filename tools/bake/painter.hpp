@@ -9,9 +9,9 @@ struct Order {
     Order(std::string svg, const runtime::Rect& within, double pixels_per_unit);
 
     std::string content;
-    double scale;         ///< Pixels to a unit.
-    runtime::Rect pixels; ///< The region, in whole pixels.
-    std::uint64_t key;    ///< Equal for orders that give the same picture.
+    double scale;            ///< Pixels to a unit.
+    runtime::Rect pixels;    ///< The region, in whole pixels.
+    std::uint64_t key;       ///< Equal for orders that give the same picture.
     std::string required_at; ///< The place of a named clip that has nothing else to show, if there is one.
 };
 

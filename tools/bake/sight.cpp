@@ -19,7 +19,8 @@ Sight Sight::of(const runtime::Drawing& child, int frames) const {
         if (!child.motion.tracks.empty() && !child.is_on(frame)) continue;
         // It moves on during its last frame too.
         for (const int moment : {frame, frame + 1})
-            if (const auto pose = child.matrix * child.motion.at(moment).matrix; pose.invertible()) poses.push_back(pose);
+            if (const auto pose = child.matrix * child.motion.at(moment).matrix; pose.invertible())
+                poses.push_back(pose);
     }
     Sight sight{.region = {}, .stretch = stretch, .detail = detail, .loose = loose};
     if (poses.empty()) return sight;

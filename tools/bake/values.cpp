@@ -53,20 +53,19 @@ Matrix transform_step(const std::string& name, const std::vector<double>& n) {
     complain("cannot read", name);
 }
 
-const std::map<std::string, Ease> eases{
-    {"linear", Ease::linear}, {"ease-in", Ease::in},    {"ease-out", Ease::out}, {"ease-in-out", Ease::in_out},
-    {"back", Ease::back},     {"bounce", Ease::bounce}, {"step", Ease::step}};
+const std::map<std::string, Ease> eases{{"linear", Ease::linear},      {"ease-in", Ease::in}, {"ease-out", Ease::out},
+                                        {"ease-in-out", Ease::in_out}, {"back", Ease::back},  {"bounce", Ease::bounce},
+                                        {"step", Ease::step}};
 
-const std::map<std::string, std::vector<Property>> properties{
-    {"x", {Property::x}},
-    {"y", {Property::y}},
-    {"rotate", {Property::rotate}},
-    {"scale", {Property::scale_x, Property::scale_y}},
-    {"scale-x", {Property::scale_x}},
-    {"scale-y", {Property::scale_y}},
-    {"skew-x", {Property::skew_x}},
-    {"skew-y", {Property::skew_y}},
-    {"alpha", {Property::alpha}}};
+const std::map<std::string, std::vector<Property>> properties{{"x", {Property::x}},
+                                                              {"y", {Property::y}},
+                                                              {"rotate", {Property::rotate}},
+                                                              {"scale", {Property::scale_x, Property::scale_y}},
+                                                              {"scale-x", {Property::scale_x}},
+                                                              {"scale-y", {Property::scale_y}},
+                                                              {"skew-x", {Property::skew_x}},
+                                                              {"skew-y", {Property::skew_y}},
+                                                              {"alpha", {Property::alpha}}};
 
 } // namespace
 

@@ -45,7 +45,8 @@ const Words other_attributes = words(
 
 void check_vocabulary(pugi::xml_node element) {
     const std::string name = element.name();
-    if (!drawn.contains(name) && !other_elements.contains(name)) throw Refusal(element, "unknown element <" + name + '>');
+    if (!drawn.contains(name) && !other_elements.contains(name))
+        throw Refusal(element, "unknown element <" + name + '>');
     Words seen;
     for (const pugi::xml_attribute attribute : element.attributes()) {
         const std::string key = attribute.name();
