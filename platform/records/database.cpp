@@ -1,8 +1,9 @@
 #include "platform/records/database.hpp"
 
+#include "platform/owned.hpp"
+
 #include <sqlite3.h>
 
-#include <memory>
 #include <vector>
 
 namespace platform {
@@ -28,7 +29,7 @@ public:
     std::vector<Row> run(const char* sql, const Row& values = {}) {
         sqlite3_stmt* statement = nullptr;
         check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
-        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+        const Owned<sqlite3_stmt, sqlite3_finalize> owner(statement);
         for (int place = 1; const std::string& value : values)
             check(sqlite3_bind_text64(statement, place++, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
         std::vector<Row> rows;
@@ -55,7 +56,7 @@ private:
         }
     }
 
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
+    Owned<sqlite3, sqlite3_close> handle_;
 };
 
 } // namespace
