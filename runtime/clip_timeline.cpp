@@ -62,6 +62,7 @@ void Clip::build_frame(int frame) {
         const Drawing& wanted = drawing_.children[index];
         const bool on = wanted.is_on(frame);
         if (!on && !placed_[index]) continue;
+        const auto is_placed = [&](const auto& clip) { return &clip->drawing_ == &wanted && clip->timeline_; };
         if (!placed_[index]) {
             const auto in_front = std::ranges::find_if(children_, [&](const auto& child) {
                 return child->timeline_ != timeline || &child->drawing_ > &wanted;
@@ -69,11 +70,10 @@ void Clip::build_frame(int frame) {
             Clip& child = **children_.insert(in_front, std::make_unique<Clip>(stage_, this, wanted, script_));
             child.timeline_ = timeline;
             child.build_frame(wanted.frames > 0 ? 1 : frame);
-        } else if (const auto child = std::ranges::find(children_, &wanted, [](const auto& c) { return &c->drawing_; });
-                   child != children_.end()) {
+        } else if (const auto child = std::ranges::find_if(children_, is_placed); child != children_.end()) {
             if (!on)
                 (*child)->remove();
-            else if (wanted.frames == 0 && (*child)->timeline_)
+            else if (wanted.frames == 0)
                 (*child)->build_frame(frame);
         }
         placed_[index] = on;

@@ -48,7 +48,7 @@ Clip& Clip::load(std::shared_ptr<const Drawing> pack, std::unique_ptr<Script> sc
         return root;
     }
     root.script_->start(root);
-    root.begin();
+    if (!root.removed_) root.begin();
     return root;
 }
 
@@ -73,6 +73,8 @@ void Clip::move_to(Clip& parent) {
         for (const auto& child : clip.children_) self(self, *child);
     };
     let_go(let_go, *this);
+    // Its new parent may outlast the pack that holds its drawing.
+    for (const Clip* above = parent_; above && !pack_; above = above->parent_) pack_ = above->pack_;
     std::unique_ptr<Clip> self = take_out();
     parent_ = &parent;
     parent.children_.push_back(std::move(self));

@@ -26,10 +26,13 @@ public:
         }
     }
 
-    /// A listener that an earlier one removes is not called.
+    /// A listener that an earlier one removes or replaces is not called. Each runs as a copy, and may replace itself.
     void notify(Arguments... arguments) const {
-        for (const Entry& entry : std::vector<Entry>(entries_))
-            if (std::ranges::count(entries_, entry.owner, &Entry::owner) > 0) entry.listener(arguments...);
+        std::vector<const Clip*> owners;
+        for (const Entry& entry : entries_) owners.push_back(entry.owner);
+        for (const Clip* owner : owners)
+            if (const auto entry = std::ranges::find(entries_, owner, &Entry::owner); entry != entries_.end())
+                Listener{entry->listener}(arguments...);
     }
 
 private:

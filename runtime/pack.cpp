@@ -98,11 +98,29 @@ json describe(const Drawing& drawing, Sprites& sprites) {
     return body;
 }
 
+// The checksum finds accidents. These refuse what a faulty baker could write and the game would crash on.
+
+void check(const Drawing& drawing) {
+    for (const Track& track : drawing.motion.tracks)
+        if (track.keys.empty() || track.property < Property::x || track.property > Property::alpha)
+            throw PackError("a track has no keys, or an unknown property");
+    if (drawing.style && (drawing.style->face < Face::lato || drawing.style->face > Face::vollkorn_bold))
+        throw PackError("a text has an unknown font");
+}
+
+void check(const Sprite& sprite) {
+    constexpr int longest_side = 16383; // WebP's own limit.
+    if (sprite.width < 1 || sprite.width > longest_side || sprite.height < 1 ||
+        std::ssize(sprite.strips) != (sprite.height - 1) / Sprite::strip_rows + 1)
+        throw PackError("a sprite's size does not fit its strips");
+}
+
 Drawing rebuild(const json& body, const Sprites& sprites) {
     Drawing drawing;
     visit_fields(drawing, [&](const char* key, auto& value) {
         if (const auto stored = body.find(key); stored != body.end()) read_field(*stored, value);
     });
+    check(drawing);
     drawing.alpha = body.value("alpha", 1.0);
     if (body.contains("sprite")) drawing.sprite = sprites.at(body["sprite"].get<std::uint64_t>());
     if (const auto children = body.find("children"); children != body.end())
@@ -151,6 +169,7 @@ std::shared_ptr<const Drawing> decode_pack(std::string_view bytes) {
         for (const json& entry : description.at("sprites")) {
             Sprite sprite{entry.at("id"), entry.at("width"), entry.at("height"), entry.at("opaque"), {}};
             for (const json& strip : entry.at("strips")) sprite.strips.emplace_back(take(bytes, strip));
+            check(sprite);
             sprites[entry.at("id")] = std::make_shared<Sprite>(std::move(sprite));
         }
         return std::make_shared<Drawing>(rebuild(description.at("root"), sprites));

@@ -51,7 +51,7 @@ void Window::show(const runtime::DisplayList& list) {
     if (std::exchange(exposed_, false)) changed = {0, 0, width, height};
     if (changed.empty()) return;
     const Owned<SDL_Surface, SDL_FreeSurface> picture(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Uint32*>(&renderer_.pixels()[0]), width, height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888));
+        const_cast<Uint32*>(renderer_.pixels()), width, height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888));
     if (picture) presenter_->present(*picture, {changed.x, changed.y, changed.width, changed.height});
 }
 

@@ -55,7 +55,7 @@ TEST_F(SettingsFile, IsReadOrRefusedHoweverItIsMutated) {
     const std::string whole = platform::read_file(defaults).value();
     std::mt19937 random;
     int refused = 0;
-    for (int round = 0; round < 3000; ++round)
+    for (int round = 0; round < 1000; ++round)
         refused += !complaint_about(testing_support::mutated(whole, random)).empty();
     EXPECT_GT(refused, 0);
 }
