@@ -89,6 +89,8 @@ public:
     /// A jump builds the frame and runs its scripts at once; a jump to the current frame does neither.
     void goto_and_stop(const Frame& frame);
     void goto_and_play(const Frame& frame);
+    /// Stops on that label and shows itself, or hides itself if it has no such label. Says which.
+    bool show_labelled(std::string_view label);
     /// One frame on, and stops; on the last frame it stays.
     void next_frame();
     /// Adds a script to a frame. A frame's scripts run in order, until one of them leaves the frame.

@@ -38,6 +38,13 @@ void Clip::goto_and_play(const Frame& frame) {
     if (const int target = frame_of(frame); target != frame_) enter(target);
 }
 
+bool Clip::show_labelled(std::string_view label) {
+    const std::optional<int> frame = drawing_.frame_of(label);
+    visible_ = frame.has_value();
+    if (frame) goto_and_stop(*frame);
+    return visible_;
+}
+
 void Clip::next_frame() {
     goto_and_stop(std::min(frame_ + 1, frames()));
 }
