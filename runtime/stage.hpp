@@ -27,6 +27,7 @@ public:
     void advance_to(Ms time);
     /// When the next timer or frame falls due.
     Ms next_due() const;
+    std::optional<Ms> next_timer() const { return schedule_.next_due(); }
     /// Whether the picture may change between now and `next_due`.
     bool moving() const;
     /// Whether a one-shot timer, a tween or a scripted animation is under way. Idle loops do not count.

@@ -8,7 +8,10 @@ using runtime::Ms;
 
 constexpr auto paint_period = 16667us;
 /// Time beyond this is dropped after a stall, so that the player misses nothing and a sleeping laptop costs no score.
-constexpr Ms longest_step = 100ms;
+constexpr Ms longest_step = 200ms;
+/// At rest, frames only let listeners see that nothing has changed. They are run in batches, since waking is what
+/// costs.
+constexpr Ms nap = 100ms;
 /// Handlers often put their work off by a millisecond. Running that far ahead shows it in the very next picture.
 constexpr Ms head_start = 2ms;
 
@@ -47,11 +50,14 @@ bool MainLoop::step() {
     const bool paced = moved || stage_.moving();
     paint_owed_ = paced && !urgent && Clock::now() < next_paint_;
     if (!paint_owed_) paint();
+    if (paced || urgent || stage_.busy()) stirred_at_ = stage_.now();
     return true;
 }
 
 int MainLoop::sleep_ms() const {
-    Clock::time_point wake = origin_ + stage_.next_due();
+    const bool at_rest = stage_.now() - stirred_at_ > nap;
+    const Ms due = at_rest ? std::min(stage_.now() + nap, stage_.next_timer().value_or(Ms::max())) : stage_.next_due();
+    Clock::time_point wake = origin_ + due;
     if (paint_owed_ || stage_.moving()) wake = std::min(wake, next_paint_);
     return static_cast<int>(std::max(std::chrono::ceil<Ms>(wake - Clock::now()), 0ms).count());
 }

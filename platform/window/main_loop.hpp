@@ -26,6 +26,7 @@ private:
     Input input_;
     Clock::time_point origin_; ///< When the stage's time was zero, leaving stalls aside.
     Clock::time_point next_paint_;
+    runtime::Ms stirred_at_{}; ///< When there was last input, or anything under way.
     bool paint_owed_ = false;
 };
 
