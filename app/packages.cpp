@@ -1,9 +1,20 @@
 #include "app/packages.hpp"
 
+#include "engine/room.hpp"
+#include "levels/room_levels.hpp"
+
 namespace app {
 
-std::vector<runtime::Package> packages(const Settings&) {
-    return {};
+std::vector<runtime::Package> packages(const Settings& settings) {
+    std::vector<runtime::Package> all;
+    for (const levels::RoomLevel& level : levels::room_levels()) {
+        const auto promotions =
+            level.package == "door1" ? engine::Promotions(settings.links.door1_promotions) : std::nullopt;
+        all.push_back({level.package, [level, promotions](const runtime::Device& device) {
+                           return std::make_unique<engine::Room>(level.package, level.table(), promotions, device);
+                       }});
+    }
+    return all;
 }
 
 } // namespace app

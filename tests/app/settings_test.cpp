@@ -1,7 +1,7 @@
 #include "app/settings.hpp"
 #include "platform/files.hpp"
 #include "tests/support/mutation.hpp"
-#include "tests/support/scratch_folder.hpp"
+#include "tools/common/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
     }
 
     const std::filesystem::path defaults = platform::share_folder() / "settings.toml";
-    testing_support::ScratchFolder folder;
+    tools::ScratchFolder folder;
 };
 
 TEST_F(SettingsFile, OverridesTheDefaultsKeyByKey) {

@@ -1,14 +1,14 @@
 #include "platform/links.hpp"
 #include "platform/pack_folder.hpp"
 #include "runtime/pack.hpp"
-#include "tests/support/scratch_folder.hpp"
+#include "tools/common/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-using testing_support::ScratchFolder;
+using tools::ScratchFolder;
 
 TEST(PackFolder, LoadsOnlyWholePacksFromItsOwnFolder) {
     const ScratchFolder folder;

@@ -1,7 +1,7 @@
 #include "platform/files.hpp"
 #include "platform/records/record_store.hpp"
 #include "tests/support/mutation.hpp"
-#include "tests/support/scratch_folder.hpp"
+#include "tools/common/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,7 +46,7 @@ protected:
     }
     std::string on_disk() const { return read_file(file).value_or(""); }
 
-    testing_support::ScratchFolder folder;
+    tools::ScratchFolder folder;
     const fs::path file = folder.path() / "saves.db";
     std::vector<std::string> complaints;
 };

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-namespace testing_support {
+namespace tools {
 
 /// A fresh folder that goes away with all that is in it.
 class ScratchFolder {
@@ -34,4 +34,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace testing_support
+} // namespace tools
