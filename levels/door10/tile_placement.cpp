@@ -16,7 +16,7 @@ void keep_within(Clip& tile, const runtime::Rect& reach) {
     const runtime::Point corner{std::clamp(box.x, reach.x, reach.right() - box.width),
                                 std::clamp(box.y, reach.y, reach.bottom() - box.height)};
     const runtime::Matrix from_stage = tile.parent()->to_stage().inverse();
-    tile.set_position(tile.position() + from_stage(corner) - from_stage({box.x, box.y}));
+    tile.set_position(tile.position() + from_stage(corner) - from_stage(runtime::Point{box.x, box.y}));
 }
 
 bool all_placed(const TilePlacement& puzzle, const Clip& board) {
