@@ -2,6 +2,7 @@
 
 #include "engine/room.hpp"
 #include "levels/room_levels.hpp"
+#include "timed_level/package.hpp"
 
 namespace app {
 
@@ -14,6 +15,7 @@ std::vector<runtime::Package> packages(const Settings& settings) {
                            return std::make_unique<engine::Room>(level.package, level.table(), promotions, device);
                        }});
     }
+    all.push_back(timed_level::package(settings.links.timed_level_store));
     return all;
 }
 

@@ -7,9 +7,12 @@
 namespace playtest {
 namespace {
 
-/// Buttons that take a cover off the view, and those that lead towards the first room, in order of preference.
-constexpr std::array uncovering{"gameMc.pauseBg.playMc"};
-constexpr std::array homeward{"gameMc.close_btn", "gameMc.bck_btn", "gameMc.resume_btn", "gameMc.play_btn"};
+/// Buttons that take a cover off the view, and those that lead towards the first room, in order of preference:
+/// the room engine's, then the timed level's.
+constexpr std::array uncovering{"gameMc.pauseBg.playMc", "gameMc.pattern.playbut", "gameMc.pauseMc.btn",
+                                "gameMc.walk.closeBtn"};
+constexpr std::array homeward{"gameMc.close_btn", "gameMc.bck_btn",  "gameMc.resume_btn", "gameMc.play_btn",
+                              "gameMc.closebtn",  "gameMc.back_btn", "gameMc.left_btn",   "gameMc.start_btn"};
 /// Buttons that lead out of the first room, so that it can be entered afresh.
 constexpr std::array outward{"gameMc.settings"};
 
