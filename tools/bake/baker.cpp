@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <glib.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <fstream>
@@ -30,6 +31,10 @@ Drawing paint_through_cache(const Order& order, const std::filesystem::path& cac
 }
 
 std::vector<Drawing> paint_all(const std::vector<Order>& orders, const std::filesystem::path& cache) {
+    // The renderer makes and drops thousands of large sheets; fetching each from the system anew would double the time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     std::vector<Drawing> painted(orders.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {

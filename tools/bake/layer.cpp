@@ -1,5 +1,8 @@
 #include "tools/bake/layer.hpp"
 
+#include "tools/bake/values.hpp"
+#include "tools/bake/vocabulary.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -19,7 +22,23 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+bool has_own_sheet(pugi::xml_node element) {
+    for (const pugi::xml_attribute attribute : element.attributes())
+        if (needs_own_sheet(attribute.name())) return true;
+    return false;
+}
+
+bool is_on_a_sheet(const std::vector<Wrapper>& wrappers) {
+    return std::ranges::any_of(wrappers, [](const Wrapper& wrapper) {
+        return std::ranges::any_of(split(wrapper.attributes, " ="), needs_own_sheet);
+    });
+}
+
 } // namespace
+
+bool needs_own_sheet(std::string_view attribute) {
+    return attribute == "filter" || attribute == "mask" || attribute == "opacity" || attribute == "style";
+}
 
 std::string attribute_markup(std::string_view name, std::string_view value) {
     return fmt::format(" {}=\"{}\"", name, escaped(value));
@@ -30,6 +49,38 @@ std::string transform_markup(const runtime::Matrix& m) {
 }
 
 void Layer::add(pugi::xml_node element, const std::vector<Wrapper>& wrappers, Placement placement) {
+    if (placement == Placement::omit || is_on_a_sheet(wrappers) || !holds_sheets(element))
+        return append(element, wrappers, placement);
+    if (!has_own_sheet(element)) return add_content(element, wrappers);
+    end_coat();
+    append(element, wrappers, placement);
+    end_coat();
+}
+
+bool Layer::holds_sheets(pugi::xml_node element) const {
+    const std::string_view name = element.name();
+    if (has_own_sheet(element)) return true;
+    if (name == "use") return holds_sheets(document_->target(element));
+    return name == "g" &&
+           std::any_of(element.begin(), element.end(), [this](auto child) { return holds_sheets(child); });
+}
+
+/// Takes a `<g>` or a `<use>` apart.
+void Layer::add_content(pugi::xml_node group, std::vector<Wrapper> wrappers) {
+    const bool is_use = group.name() == std::string_view("use");
+    const runtime::Point offset{group.attribute("x").as_double(), group.attribute("y").as_double()};
+    std::string attributes = transform_markup(read(group, "transform", parse_transform) *
+                                              runtime::Matrix::translation(is_use ? offset : runtime::Point{}));
+    for (const pugi::xml_attribute attribute : group.attributes())
+        if (is_inherited(attribute.name()) || attribute.name() == std::string_view("clip-path"))
+            attributes += attribute_markup(attribute.name(), attribute.value());
+    wrappers.push_back({--own_wrappers_, attributes});
+    if (is_use) return add(document_->target(group), wrappers, Placement::keep);
+    for (const pugi::xml_node child : group.children())
+        if (is_drawn(child.name())) add(child, wrappers, Placement::keep);
+}
+
+void Layer::append(pugi::xml_node element, const std::vector<Wrapper>& wrappers, Placement placement) {
     const auto [stale, fresh] = std::ranges::mismatch(open_, wrappers, {}, {}, &Wrapper::serial);
     for (auto closing = open_.end() - stale; closing > 0; --closing) {
         body_ += "</g>";
@@ -45,7 +96,13 @@ void Layer::add(pugi::xml_node element, const std::vector<Wrapper>& wrappers, Pl
     write(element, body_, placement);
 }
 
-std::string Layer::finish() {
+std::vector<std::string> Layer::finish() {
+    end_coat();
+    return std::exchange(coats_, {});
+}
+
+void Layer::end_coat() {
+    if (body_.empty()) return;
     for (; !open_.empty(); open_.pop_back()) body_ += "</g>";
     std::string definitions;
     // Writing a definition may lengthen the list.
@@ -56,7 +113,7 @@ std::string Layer::finish() {
         definitions += markup.insert(markup.find_first_of(" >"), attribute_markup("id", needed_[index]));
     }
     needed_.clear();
-    return "<defs>" + definitions + "</defs>" + std::exchange(body_, {});
+    coats_.push_back("<defs>" + definitions + "</defs>" + std::exchange(body_, {}));
 }
 
 void Layer::write(pugi::xml_node node, std::string& out, Placement placement) {

@@ -6,9 +6,9 @@ namespace bake {
 
 /// One sprite to paint: the part of some SVG content that lies within a region.
 struct Order {
-    Order(std::string svg, const runtime::Rect& within, double pixels_per_unit);
+    Order(std::vector<std::string> svg, const runtime::Rect& within, double pixels_per_unit);
 
-    std::string content;
+    std::vector<std::string> coats;
     double scale;            ///< Pixels to a unit.
     runtime::Rect pixels;    ///< The region, in whole pixels.
     std::uint64_t key;       ///< Equal for orders that give the same picture.
