@@ -4,7 +4,7 @@ target_link_libraries(latchkey PRIVATE app CLI11::CLI11)
 target_compile_definitions(latchkey PRIVATE LATCHKEY_VERSION="${PROJECT_VERSION}")
 
 add_custom_target(game)
-add_dependencies(game latchkey packs sounds)
+add_dependencies(game latchkey packs sounds pages)
 
 # The program looks for share/latchkey one folder up from itself, so these two places are fixed.
 install(TARGETS latchkey DESTINATION bin)
