@@ -11,10 +11,16 @@ using playtest::Command;
 using playtest::Moment;
 using playtest::Session;
 
+std::size_t things_held(const Session& session) {
+    std::size_t count = 0;
+    for (const auto& slot : session.progress().held) count += slot.size();
+    return count;
+}
+
 /// Watches the touches of one step, for as long as it exists.
 class Camera {
 public:
-    explicit Camera(Session& session) : session_(session), held_(session.progress().held) {
+    explicit Camera(Session& session) : session_(session), held_(things_held(session)) {
         watch(Moment::ticked);
         session_.watcher = [this](Moment moment) { watch(moment); };
     }
@@ -26,7 +32,7 @@ public:
 
     Step best() const {
         if (drop_) return *drop_;
-        if (presses_.size() == 1 && !session_.won() && session_.progress().held == held_) return {.picture = resting_};
+        if (presses_.size() == 1 && !session_.won() && things_held(session_) <= held_) return {.picture = resting_};
         if (std::ranges::count(presses_, presses_.back()) == std::ssize(presses_))
             return {.picture = before_press_, .ring = presses_.back()};
         return {.picture = after_release_};
@@ -52,7 +58,7 @@ private:
     }
 
     Session& session_;
-    std::vector<std::vector<std::string>> held_; ///< When the step began.
+    std::size_t held_; ///< When the step began.
     std::string resting_view_, pressed_view_;
     std::vector<runtime::Point> presses_; ///< Those made in the same view as the latest.
     runtime::DisplayList resting_, before_press_, after_release_;
