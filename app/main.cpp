@@ -38,6 +38,7 @@ void play(const Options& options) {
 
     // The loop paints the first picture as it is made. What is slow to start comes after that.
     MainLoop loop(game.stage(), window);
+    system.log("first picture");
     mixer.start();
     while (loop.step()) network.deliver();
 }

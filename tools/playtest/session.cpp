@@ -53,7 +53,7 @@ void Session::up(Point point) {
 void Session::wait(Ms time) {
     for (const Ms end = stage().now() + time; stage().now() < end || stage().next_due() <= end;) {
         network_.deliver();
-        stage().advance_to(std::min(stage().next_due(), end));
+        stage().advance_to(std::min({stage().next_due(), stage().now() + longest_step, end}));
         tell(Moment::ticked);
     }
 }

@@ -58,6 +58,8 @@ public:
     Events take_events();
 
     std::function<void(Moment)> watcher;
+    /// Time passes in steps up to the next timer or frame, and no longer than this.
+    Ms longest_step = std::chrono::seconds(1);
 
 private:
     void tell(Moment moment) const;
