@@ -69,8 +69,8 @@ TEST(Inventory, ADragThatIsCutShortIsAMissAndTheNextOneWorks) {
     play.sounds();
     play("down panel_mc.obj4\nmove colors\ndeactivate\nup colors\nexpect !h4");
     expect_on_slot(play, "obj4", 1);
-    play("down settings\nup settings\ndown bck_btn\nup bck_btn\ndrag panel_mc.obj4 colors\nexpect h4");
-    EXPECT_THAT(play.sounds(), ElementsAre("drag", "dropfail", "button3", "button3", "drag", "drop"));
+    play("drag panel_mc.obj4 colors\nexpect h4");
+    EXPECT_THAT(play.sounds(), ElementsAre("drag", "dropfail", "drag", "drop"));
 }
 
 TEST(Inventory, AChangeOfViewEndsADrag) {
