@@ -36,6 +36,8 @@ json look(const Session& session) {
 }
 
 bool holds(const Session& session, std::string_view condition) {
+    if (const auto bar = condition.find('|'); bar != std::string_view::npos)
+        return holds(session, condition.substr(0, bar)) || holds(session, condition.substr(bar + 1));
     if (condition.starts_with('!')) return !holds(session, condition.substr(1));
     const auto equals = condition.find('=');
     if (equals == std::string_view::npos) return std::ranges::count(session.progress().flags, condition) > 0;
