@@ -25,7 +25,6 @@ Inventory::Inventory(Clip& gameMc, const Level& level, HeldLists& held, runtime:
     }
     pre_mc_.on_press([this] { move_page(+panel_gap); });
     nex_mc_.on_press([this] { move_page(-panel_gap); });
-    show_page_buttons();
     redraw();
 }
 
@@ -43,6 +42,13 @@ void Inventory::move_page(int step) {
 void Inventory::show_page_buttons() {
     pre_mc_.set_visible(dy_ != 0);
     nex_mc_.set_visible(dy_ != -total_gap);
+
+    // A button is lit while something is held on its side of the page, so that no item seems to have vanished.
+    const Clip& window = *shelf_.parent();
+    const runtime::Rect page = window.to_stage()(*window.drawing().mask);
+    const auto& slots = held_.slots();
+    pre_mc_["lit"].set_visible(!slots.empty() && slot_point(slots.front().front()).y < page.y);
+    nex_mc_["lit"].set_visible(!slots.empty() && slot_point(slots.back().front()).y > page.bottom());
 }
 
 runtime::Point Inventory::slot_point(int object) const {
@@ -109,6 +115,7 @@ void Inventory::put_back() {
 
 /// Of a stack only the member with the highest number shows, since a heap of icons could not be told apart.
 void Inventory::redraw() {
+    if (!panelMoved_) show_page_buttons();
     for (int object = 1; object <= level_.totalObject; ++object) icon(object).set_visible(object == lifted_);
     for (int slot = 1; slot <= totalBox; ++slot) {
         std::vector<int> present = slot <= std::ssize(held_.slots()) ? held_.slots()[slot - 1] : std::vector<int>{};

@@ -1,5 +1,7 @@
 #include "platform/render/image.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -7,6 +9,31 @@ namespace platform {
 namespace {
 
 constexpr int glow_radius = 9;
+
+/// From this size on, pixels come straight from the system. On the heap, views coming and going would leave holes
+/// that are never given back.
+constexpr std::size_t least_mapped = 128U << 10U;
+/// Where the system offers such large pages, filling a new picture takes a few faults instead of a thousand.
+constexpr std::size_t large_page = 2U << 20U;
+constexpr std::size_t small_page = 64U << 10U; // A multiple of every page size in use.
+
+std::size_t rounded_up(std::size_t bytes, std::size_t unit) {
+    return (bytes + unit - 1) / unit * unit;
+}
+
+std::uint32_t* allocate(std::size_t bytes) {
+    if (bytes < least_mapped) return new std::uint32_t[bytes / sizeof(std::uint32_t)];
+    const std::size_t length = rounded_up(bytes, small_page);
+    void* mapped = mmap(nullptr, length + large_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto address = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::size_t lead = rounded_up(address, large_page) - address;
+    char* start = static_cast<char*>(mapped) + lead;
+    if (lead > 0) munmap(mapped, lead);
+    munmap(start + length, large_page - lead);
+    madvise(start, length, MADV_HUGEPAGE);
+    return reinterpret_cast<std::uint32_t*>(start);
+}
 
 /// A box blur along the rows, written out as columns; what lies beyond the edges counts as 0.
 std::vector<int> blur_and_turn(const std::vector<int>& values, int width, int height) {
@@ -23,6 +50,17 @@ std::vector<int> blur_and_turn(const std::vector<int>& values, int width, int he
 }
 
 } // namespace
+
+Image::Image(int columns, int rows)
+    : width(columns), height(rows),
+      pixels(allocate(size() * sizeof(std::uint32_t)), Release{size() * sizeof(std::uint32_t)}) {}
+
+void Image::Release::operator()(std::uint32_t* memory) const {
+    if (bytes < least_mapped)
+        delete[] memory;
+    else
+        munmap(memory, rounded_up(bytes, small_page));
+}
 
 Image halved(const Image& image) {
     constexpr std::uint32_t alternate = 0x00ff00ff; // Two channels at a time, with room to add.

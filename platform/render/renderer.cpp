@@ -16,7 +16,7 @@ using runtime::Matrix;
 using runtime::Rect;
 using runtime::Sprite;
 
-constexpr std::size_t cache_bytes = 32U << 20U;
+constexpr std::size_t cache_bytes = 24U << 20U;
 constexpr int band_rows = 32;
 /// Drawn smaller than this, an image would shimmer, and a halved one takes its place.
 constexpr double least_scale = 0.45;
@@ -102,6 +102,8 @@ std::vector<std::shared_ptr<Image>> Renderer::decode(const DisplayList& list) {
         images[index] = cache_.add({sprite->id}, Image(sprite->width, sprite->height));
         for (int strip = 0; strip < std::ssize(sprite->strips); ++strip) strips.emplace_back(index, strip);
     }
+    // The widest first, so that no core is left with a long job at the end.
+    std::ranges::stable_sort(strips, std::greater{}, [&](auto strip) { return list[strip.first].sprite->width; });
     workers_.share(strips.size(), [&](std::size_t job) {
         const auto [index, strip] = strips[job];
         decode_strip(list[index].sprite->strips[strip], strip * Sprite::strip_rows, *images[index]);
