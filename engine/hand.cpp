@@ -36,6 +36,7 @@ void Hand::stage_reles_fun() {
         return each.view == room_.gameMc().label() && each.objects.contains(object);
     });
     Clip* subject = rule == rules.end() ? nullptr : hit(*rule, object);
+    room_.gameMc()["reach_notice"].set_visible(!subject && is_over_its_hot_spot(object));
     if (!subject) return let_go();
 
     // The item goes first, since the effect may change the view or even win the level.
@@ -43,6 +44,14 @@ void Hand::stage_reles_fun() {
     room_.playSound("drop");
     inventory_.use_up(object);
     apply(*rule, *subject, object);
+}
+
+/// Whether the player has found the right place, but from the room instead of its close-up.
+bool Hand::is_over_its_hot_spot(int object) const {
+    return std::ranges::any_of(room_.level().drops, [&](const DropRule& rule) {
+        const Clip* hot_spot = room_.gameMc().find("pMc" + rule.view.substr(1));
+        return rule.objects.contains(object) && hot_spot && inventory_.icon(object).overlaps(*hot_spot);
+    });
 }
 
 void Hand::let_go() {

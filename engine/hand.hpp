@@ -21,6 +21,7 @@ private:
     void stage_reles_fun();
     void close_fun();
     Clip* hit(const DropRule& rule, int object) const;
+    bool is_over_its_hot_spot(int object) const;
     void apply(const DropRule& rule, Clip& subject, int object);
     bool lies_in_own_window(const DialLock& lock) const;
 

@@ -61,6 +61,7 @@ private:
     void set_up_title();
     void set_up_play();
     void enter_view();
+    void hide_notices();
     void gover_fun();
     void show_win_screen();
     std::optional<Save> stored_save() const;

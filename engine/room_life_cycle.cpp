@@ -51,7 +51,7 @@ void Room::set_up_title() {
 void Room::set_up_play() {
     if (auto stored = stored_save()) save_ = std::move(*stored);
     navigation_->start_play();
-    show_dial_notice(false);
+    hide_notices();
     gameMc()["cointxt"].set_text(std::to_string(default_coin));
 
     Clip& panel = gameMc()["panel_mc"];
@@ -65,8 +65,12 @@ void Room::set_up_play() {
 void Room::enter_view() {
     play_->hand.let_go();
     navigation_->changeFrame();
-    show_dial_notice(false);
+    hide_notices();
     if (gameMc().label() == "s92") play_->sound.wire_settings_view();
+}
+
+void Room::hide_notices() {
+    for (const char* notice : {"dial_notice", "reach_notice"}) gameMc()[notice].set_visible(false);
 }
 
 /// The finish. Leaving the frame takes the panel away, and with it the save tick, a drag and a take flight.

@@ -73,6 +73,16 @@ TEST(Inventory, ADragThatIsCutShortIsAMissAndTheNextOneWorks) {
     EXPECT_THAT(play.sounds(), ElementsAre("drag", "dropfail", "drag", "drop"));
 }
 
+TEST(Inventory, ADropOnTheRightPlaceFromTooFarMissesAndSaysWhy) {
+    Play play("door4");
+    play("tap obj_mc1\ndrag panel_mc.obj1 pMc13");
+    EXPECT_FALSE(play.shows("reach_notice"));
+    play("drag panel_mc.obj1 pMc12\nexpect !h1");
+    EXPECT_TRUE(play.shows("reach_notice"));
+    play("tap pMc12");
+    EXPECT_FALSE(play.shows("reach_notice"));
+}
+
 TEST(Inventory, AChangeOfViewEndsADrag) {
     Play play("door4");
     play("tap obj_mc1\ndown pMc12\nup pMc12\ndown panel_mc.obj1\nmove 400,240\nwait 1\nexpect label=s12");
