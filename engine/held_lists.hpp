@@ -23,7 +23,7 @@ class HeldLists {
 public:
     explicit HeldLists(Objects stack) : stack_(stack) {}
 
-    const std::vector<std::vector<int>>& slots() const { return slots_; }
+    const std::vector<std::vector<int>>& slots() const { return objArr_; }
     /// Counted from 1; 0 if it is not held.
     int slot_of(int object) const;
     bool holds(int object) const { return slot_of(object) != 0; }
@@ -36,7 +36,7 @@ public:
 
 private:
     Objects stack_;
-    std::vector<std::vector<int>> slots_;
+    std::vector<std::vector<int>> objArr_; ///< One list of object numbers for each slot in use.
 };
 
 } // namespace engine

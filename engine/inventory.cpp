@@ -32,11 +32,14 @@ void Inventory::move_page(int step) {
     if (std::exchange(panelMoved_, true)) return;
     dy_ += step;
     shelf_.tween({.position = runtime::Point{0, static_cast<double>(dy_)}, .duration = 500ms});
-    shelf_.after(501ms, [this] {
-        system_.log("dy :" + std::to_string(dy_));
-        show_page_buttons();
-        panelMoved_ = false;
-    });
+    shelf_.after(501ms, [this] { tweenff(); });
+}
+
+/// The end of a page move.
+void Inventory::tweenff() {
+    system_.log("dy :" + std::to_string(dy_));
+    show_page_buttons();
+    panelMoved_ = false;
 }
 
 void Inventory::show_page_buttons() {

@@ -39,6 +39,7 @@ private:
     };
 
     void move_page(int step);
+    void tweenff();
     void show_page_buttons();
     void place(int object);
     runtime::Point resting_point(int object) const;

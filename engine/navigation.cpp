@@ -46,12 +46,10 @@ void Navigation::leave_window() {
     gameMc_.goto_and_stop(view_.zoomed ? view_.zoomFrame : view_.currFrame);
 }
 
-void Navigation::wire_way(Clip& way, const char* sound) {
-    way.on_press([this, &way, sound] {
-        gameMc_.play_sound(sound);
-        way.on_press({});
-        way.after(1ms, [this, &way] { gameMc_.goto_and_stop("s" + std::to_string(way.number())); });
-    });
+void Navigation::follow(Clip& way, const char* sound) {
+    gameMc_.play_sound(sound);
+    way.on_press({});
+    way.after(1ms, [this, &way] { gameMc_.goto_and_stop("s" + std::to_string(way.number())); });
 }
 
 void Navigation::goto_fun(const std::string& label) {

@@ -23,8 +23,9 @@ public:
     void changeFrame();
     /// Goes back to the view that an examine window was opened from.
     void leave_window();
-    /// Makes a room arrow or a hot spot lead to the view whose number ends its name.
-    void wire_way(runtime::Clip& way, const char* sound);
+    /// A press on a room arrow or on a hot spot, which lead to the view whose number ends their name.
+    void goto_next_room(runtime::Clip& arrow) { follow(arrow, "button2"); }
+    void goto_zoom_fun(runtime::Clip& hot_spot) { follow(hot_spot, "button3"); }
     /// Jumps behind a curtain, with input locked.
     void goto_fun(const std::string& label);
 
@@ -41,6 +42,7 @@ private:
     };
 
     void goto_bg_fun();
+    void follow(runtime::Clip& way, const char* sound);
 
     runtime::Clip& gameMc_;
     ViewState view_;

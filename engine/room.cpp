@@ -27,11 +27,11 @@ void Room::start(Clip& root) {
 
 void Room::attach(Clip& clip) {
     if (clip.symbol() == engine_symbol) return attach_timeline();
-    if (clip.symbol() == room_arrow) return navigation_->wire_way(clip, "button2");
+    if (clip.symbol() == room_arrow) return clip.on_press([this, &clip] { navigation_->goto_next_room(clip); });
     if (clip.symbol() == hot_spot) {
         clip.set_alpha(0);
         clip.set_hand_cursor(true);
-        return navigation_->wire_way(clip, "button3");
+        return clip.on_press([this, &clip] { navigation_->goto_zoom_fun(clip); });
     }
     attach_promotion(clip);
     for (const ClipForm& row : level_.clips)
@@ -53,12 +53,14 @@ void Room::attach_promotion(Clip& button) {
 void Room::add_obj_fun(Clip& object) {
     if (has(t(object.number()))) return object.set_visible(false);
     object.set_hand_cursor(true);
-    object.on_press([this, &object] {
-        object.on_press({});
-        set(t(object.number()));
-        playSound("taken");
-        start_take_flight(object, play_->inventory, *navigation_);
-    });
+    object.on_press([this, &object] { obj_take_fun(object); });
+}
+
+void Room::obj_take_fun(Clip& object) {
+    object.on_press({});
+    set(t(object.number()));
+    playSound("taken");
+    goto_inv_fun(object, play_->inventory, *navigation_);
 }
 
 bool Room::flag(std::string_view name) const {

@@ -57,13 +57,19 @@ private:
     };
 
     void attach_promotion(Clip& button);
+    void obj_take_fun(Clip& object);
     void attach_timeline();
     void set_up_title();
+    void play_fun();
+    void resume_fun();
     void set_up_play();
     void enter_view();
     void hide_notices();
     void gover_fun();
-    void show_win_screen();
+    void goverBgFun();
+    void goto_again();
+    void save_fun();
+    void save_init_fun();
     std::optional<Save> stored_save() const;
 
     std::string package_;

@@ -23,7 +23,7 @@ void Room::attach_timeline() {
     timeline.on_frame("start", [this] { set_up_title(); });
     timeline.on_frame("init", [this] { set_up_play(); });
     timeline.on_frame("cong", [this] { gover_fun(); });
-    timeline.on_frame("gover", [this] { show_win_screen(); });
+    timeline.on_frame("gover", [this] { goverBgFun(); });
     timeline.on_frame("reset", [this] {
         device_.speaker.stop_all();
         gameMc().goto_and_stop("start");
@@ -36,20 +36,24 @@ void Room::attach_timeline() {
 
 void Room::set_up_title() {
     save_ = {{}, HeldLists(level_.stack)};
-    const auto resume_fun = [this] {
-        playSound("button");
-        navigation_->goto_fun("init");
-    };
     gameMc()["resume_btn"].set_visible(stored_save().has_value());
-    gameMc()["resume_btn"].on_press(resume_fun);
-    gameMc()["play_btn"].on_press([this, resume_fun] {
-        device_.records.clear(package_, record_name);
-        resume_fun();
-    });
+    gameMc()["resume_btn"].on_press([this] { resume_fun(); });
+    gameMc()["play_btn"].on_press([this] { play_fun(); });
+}
+
+/// A new game is a resume with nothing to resume from.
+void Room::play_fun() {
+    device_.records.clear(package_, record_name);
+    resume_fun();
+}
+
+void Room::resume_fun() {
+    playSound("button");
+    navigation_->goto_fun("init");
 }
 
 void Room::set_up_play() {
-    if (auto stored = stored_save()) save_ = std::move(*stored);
+    save_init_fun();
     navigation_->start_play();
     hide_notices();
     gameMc()["cointxt"].set_text(std::to_string(default_coin));
@@ -57,8 +61,7 @@ void Room::set_up_play() {
     Clip& panel = gameMc()["panel_mc"];
     play_ = &panel.keep<Play>(*this);
     play_->hand.give_rewards_left_behind();
-    const auto save_fun = [this] { device_.records.flush(package_, record_name, record()); };
-    panel.every(save_interval, save_fun);
+    panel.every(save_interval, [this] { save_fun(); });
     panel.after(101ms, [this] { gameMc().goto_and_stop("s1"); });
 }
 
@@ -81,17 +84,30 @@ void Room::gover_fun() {
     gameMc().goto_and_stop("gover");
 }
 
-void Room::show_win_screen() {
+/// The win screen.
+void Room::goverBgFun() {
     device_.speaker.stop_all();
     playSound("win");
     Clip& flourish = gameMc()["flourish"];
     flourish.on_frame(flourish.frames(), [&flourish] { flourish.stop(); });
     flourish.play();
-    gameMc()["playAgain"].on_press([this] {
-        playSound("button");
-        navigation_->goto_fun("start");
-    });
+    gameMc()["playAgain"].on_press([this] { goto_again(); });
     gameMc()["continue_btn"].on_press([this] { gameMc().goto_and_stop("end"); });
+}
+
+void Room::goto_again() {
+    playSound("button");
+    navigation_->goto_fun("start");
+}
+
+/// The save tick.
+void Room::save_fun() {
+    device_.records.flush(package_, record_name, record());
+}
+
+/// Takes up the stored save, if there is one.
+void Room::save_init_fun() {
+    if (auto stored = stored_save()) save_ = std::move(*stored);
 }
 
 nlohmann::json Room::record() const {

@@ -3,15 +3,17 @@
 namespace engine {
 
 SoundControls::SoundControls(runtime::Clip& gameMc, const runtime::Device& device)
-    : gameMc_(gameMc), speaker_(device.speaker) {
+    : gameMc_(gameMc), speaker_(device.speaker), system_(device.system) {
     start_music();
-    gameMc["settings"].on_press([&gameMc, &system = device.system] {
-        gameMc.play_sound("button3");
-        system.log("settings");
-        gameMc.goto_and_stop("s92");
-    });
+    gameMc["settings"].on_press([this] { settings_fun(); });
     gameMc["pauseBg"].set_visible(false);
     gameMc["pauseBg"]["playMc"].on_press([this] { pause_fun1(); });
+}
+
+void SoundControls::settings_fun() {
+    gameMc_.play_sound("button3");
+    system_.log("settings");
+    gameMc_.goto_and_stop("s92");
 }
 
 void SoundControls::wire_settings_view() {

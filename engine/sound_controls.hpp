@@ -15,6 +15,7 @@ public:
     void wire_settings_view();
 
 private:
+    void settings_fun();
     void start_music();
     void muteSound();
     void pause_fun();
@@ -22,6 +23,7 @@ private:
 
     runtime::Clip& gameMc_;
     runtime::Speaker& speaker_;
+    runtime::System& system_;
     runtime::Channel bgChannel_ = runtime::Channel::none;
     bool soundStatus_ = true; ///< The music is not muted.
 };

@@ -20,9 +20,22 @@ void fly(Clip& object, Point to, double size) {
     object.tween({.position = to - to_middle, .scale = object.scale() * growth, .duration = 500ms});
 }
 
+/// The arrival: the icon takes the object's place.
+void change_obj_fun(Clip& object, Inventory& inventory, Navigation& navigation) {
+    navigation.unlock_input();
+    inventory.arrive(object.number());
+    object.remove();
+}
+
+/// The last leg, to the slot.
+void goto_inv_fun2(Clip& object, Inventory& inventory, Navigation& navigation) {
+    fly(object, inventory.slot_point(object.number()), slot_size);
+    object.after(701ms, [&] { change_obj_fun(object, inventory, navigation); });
+}
+
 } // namespace
 
-void start_take_flight(Clip& object, Inventory& inventory, Navigation& navigation) {
+void goto_inv_fun(Clip& object, Inventory& inventory, Navigation& navigation) {
     inventory.expect(object.number());
     object.move_to(inventory.panel());
     object.set_position(object.position() + object.stage().pointer() - object.picture_bounds().centre());
@@ -30,14 +43,7 @@ void start_take_flight(Clip& object, Inventory& inventory, Navigation& navigatio
 
     const bool shows_off = !navigation.zoomed() && !navigation.innerWindow();
     if (shows_off) fly(object, show_off_point, show_off_size);
-    object.after(shows_off ? 501ms : 1ms, [&] {
-        fly(object, inventory.slot_point(object.number()), slot_size);
-        object.after(701ms, [&] {
-            navigation.unlock_input();
-            inventory.arrive(object.number());
-            object.remove();
-        });
-    });
+    object.after(shows_off ? 501ms : 1ms, [&] { goto_inv_fun2(object, inventory, navigation); });
 }
 
 } // namespace engine

@@ -15,10 +15,11 @@ void Door::attach(Clip& clip, Room& room) const {
         room.set(door(number));
         opening.start(clip);
     };
-    opening.attach(clip, room, {door(number)}, [&clip, door_fun1] {
+    const auto door_open_fun = [&clip, door_fun1] {
         clip.set_hand_cursor(true);
         clip.on_press(door_fun1);
-    });
+    };
+    opening.attach(clip, room, {door(number)}, door_open_fun);
 }
 
 void Reveal::attach(Clip& clip, Room& room) const {
