@@ -50,11 +50,11 @@ Level level() {
         .marks = {{.frame = 54, .flag = seen_c(1)}, {.frame = 55, .flag = seen_c(2)}, {.frame = 56, .flag = seen_c(3)}},
         .clips =
             {
-                PickupHolder{.symbol = "scissors_holder", .object = scissors},
-                PickupHolder{.symbol = "peg_holder", .object = peg},
-                PickupHolder{.symbol = "negative_holder", .object = negative},
-                PickupHolder{.symbol = "developer_holder", .object = developer},
-                PickupHolder{.symbol = "tongs_holder", .object = tongs},
+                PickupHolder{.symbol = "stick1_44", .object = scissors},
+                PickupHolder{.symbol = "stick2_46", .object = peg},
+                PickupHolder{.symbol = "stick3_48", .object = negative},
+                PickupHolder{.symbol = "Symbol64_65", .object = developer},
+                PickupHolder{.symbol = "Symbol67_38", .object = tongs},
 
                 // The film safe: five swallows, six boats, four balloons.
                 Custom{"Symbol10copy3_40", ClickCount{.taps = {5, 6, 4},

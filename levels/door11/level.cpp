@@ -49,9 +49,9 @@ Level level() {
         .marks = {{.frame = flag_case_frame, .flag = flags_seen}},
         .clips =
             {
-                PickupHolder{.symbol = "clock_holder", .object = ships_clock},
-                PickupHolder{.symbol = "keg_holder", .object = keg},
-                PickupHolder{.symbol = "winding_key_holder", .object = winding_key},
+                PickupHolder{.symbol = "stick1_44", .object = ships_clock},
+                PickupHolder{.symbol = "stick2_46", .object = keg},
+                PickupHolder{.symbol = "Symbol77_77", .object = winding_key},
                 // The lamp cupboard.
                 Door{.symbol = "Symbol2copy14_69", .number = 3, .opening = {.reward = offers(cupboard_prism)}},
                 // The clock: first its face opens, then it is wound.

@@ -56,8 +56,8 @@ Level level() {
                 cupboard("Symbol2copy2_50", 2),
                 cupboard("Symbol2copy3_48", 3),
                 cupboard("Symbol2_46", 4),
-                PickupHolder{.symbol = "shard_on_table", .object = 5},
-                PickupHolder{.symbol = "shard_on_mat", .object = 6},
+                PickupHolder{.symbol = "Symbol64_65", .object = 5},
+                PickupHolder{.symbol = "Symbol67_38", .object = 6},
 
                 // The smoking cupboard in the chimney: each corner of its frame shows the tiles that belong there.
                 Custom{.symbol = "Symbol15copy11_75",

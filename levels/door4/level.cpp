@@ -46,9 +46,9 @@ Level level() {
         .marks = {{.frame = log_frame, .flag = log_seen}},
         .clips =
             {
-                PickupHolder{.symbol = "knife_holder", .object = knife},
-                PickupHolder{.symbol = "broom_holder", .object = broom},
-                PickupHolder{.symbol = "coconut_holder", .object = coconut},
+                PickupHolder{.symbol = "stick1_44", .object = knife},
+                PickupHolder{.symbol = "stick3_48", .object = broom},
+                PickupHolder{.symbol = "charcoal_50", .object = coconut},
                 // The roll of sailcloth.
                 Reveal{.symbol = "Symbol25copy_56",
                        .done = h(knife),

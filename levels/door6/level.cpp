@@ -53,9 +53,9 @@ Level level() {
         .marks = {{.frame = 56, .flag = seen_c(1)}}, // The open herbal.
         .clips =
             {
-                PickupHolder{.symbol = "pestle_holder", .object = pestle},
-                PickupHolder{.symbol = "amethyst_holder", .object = amethyst},
-                PickupHolder{.symbol = "firefly_jar_holder", .object = fireflies},
+                PickupHolder{.symbol = "stick1_44", .object = pestle},
+                PickupHolder{.symbol = "Symbol64_65", .object = amethyst},
+                PickupHolder{.symbol = "Symbol77_77", .object = fireflies},
                 PickupHolder{.symbol = "matchbox_holder", .object = matchbox},
                 PickupHolder{.symbol = "Symbol23copy_45", .object = candle},
                 PickupHolder{.symbol = "Symbol55_53", .object = storybook},

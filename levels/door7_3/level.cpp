@@ -38,9 +38,9 @@ Level level() {
         .hooks = {{.view = "s1", .run = raise_slab}},
         .clips =
             {
-                PickupHolder{.symbol = "floor_fragment", .object = 3},
-                PickupHolder{.symbol = "shrine_fragment", .object = 4},
-                PickupHolder{.symbol = "mural_fragment", .object = 5},
+                PickupHolder{.symbol = "stick3_48", .object = 3},
+                PickupHolder{.symbol = "charcoal_50", .object = 4},
+                PickupHolder{.symbol = "Symbol64_65", .object = 5},
                 Board{.symbol = "Symbol4copy4_29"},
                 Custom{.symbol = "Symbol4copy4_29", .attach = tablet},
                 Custom{.symbol = "Symbol19_45", .attach = mural},

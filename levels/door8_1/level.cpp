@@ -39,8 +39,8 @@ Level level() {
         .clips =
             {
                 // Keepsakes: nothing needs them.
-                PickupHolder{.symbol = "coral_cameo_holder", .object = coral_cameo},
-                PickupHolder{.symbol = "blue_cameo_holder", .object = blue_cameo},
+                PickupHolder{.symbol = "stick2_46", .object = coral_cameo},
+                PickupHolder{.symbol = "stick3_48", .object = blue_cameo},
 
                 // The casket: how many swans, boats and lemons there are, in the order of the lady's fan.
                 DialLock{.symbol = "Symbol44copy2_29",
