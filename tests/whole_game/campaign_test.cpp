@@ -31,7 +31,7 @@ void watch_videos_until(Play& play, int coins) {
     for (int before = -1; play.session.game().coins() < coins;) {
         ASSERT_GT(play.session.game().coins(), before);
         before = play.session.game().coins();
-        play("tap purchasepanel.reward_btn\ntap rewarded.close_bt");
+        play("tap reward_btn");
     }
     play("tap purchasepanel.close_bt");
 }
@@ -99,6 +99,7 @@ TEST(WholeGame, SurvivesFumblingEverywhere) {
 TEST(WholeGame, LoadingAndLeavingLevelsDoesNotGrowMemory) {
     Play play;
     const std::vector<int> slots = filled_slots();
+    play("wait 61000"); // The first banner brings the adverts' pack, once.
     std::vector<std::size_t> in_use;
     for (std::size_t load = 0; load < 200 + slots.size(); ++load) {
         play("enter " + std::to_string(slots[load % slots.size()]) + "\nhome\nwait 1200\ntap Menu_bt\ntap menubt");
