@@ -36,7 +36,7 @@ void Hand::stage_reles_fun() {
         return each.view == room_.gameMc().label() && each.objects.contains(object);
     });
     Clip* subject = rule == rules.end() ? nullptr : hit(*rule, object);
-    room_.gameMc()["reach_notice"].set_visible(!subject && is_over_its_hot_spot(object));
+    room_.show(!subject && is_over_its_hot_spot(object) ? Notice::out_of_reach : Notice::none);
     if (!subject) return let_go();
 
     // The item goes first, since the effect may change the view or even win the level.

@@ -11,6 +11,9 @@ namespace engine {
 /// The addresses behind the three promotion buttons of a title screen. With none, the buttons are not shown.
 using Promotions = std::optional<std::array<std::string, 3>>;
 
+/// The frames of the caption at the foot of the stage.
+enum class Notice { none = 1, dial_turned, dial_at_stop, out_of_reach };
+
 /// The room engine with one level's table: it carries `gameMc` from the title screen through the views to the win
 /// screen, and is what the level's clips talk to.
 class Room : public runtime::Script {
@@ -35,8 +38,8 @@ public:
     void stag_enable_fun() { navigation_->unlock_input(); }
     void playSound(std::string_view name) { gameMc_->play_sound(name); }
     void log(std::string_view line) const { device_.system.log(line); }
-    /// Tells the player that stepping away resets a lock. A change of view hides it.
-    void show_dial_notice(bool shown) { gameMc()["dial_notice"].set_visible(shown); }
+    /// Shows a caption in place of the last. A change of view takes it away.
+    void show(Notice notice) { gameMc()["notice"].goto_and_stop(static_cast<int>(notice)); }
 
     /// What the save tick would write now.
     nlohmann::json record() const;
@@ -64,7 +67,6 @@ private:
     void resume_fun();
     void set_up_play();
     void enter_view();
-    void hide_notices();
     void gover_fun();
     void goverBgFun();
     void goto_again();

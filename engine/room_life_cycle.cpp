@@ -55,7 +55,6 @@ void Room::resume_fun() {
 void Room::set_up_play() {
     save_init_fun();
     navigation_->start_play();
-    hide_notices();
     gameMc()["cointxt"].set_text(std::to_string(default_coin));
 
     Clip& panel = gameMc()["panel_mc"];
@@ -68,12 +67,8 @@ void Room::set_up_play() {
 void Room::enter_view() {
     play_->hand.let_go();
     navigation_->changeFrame();
-    hide_notices();
+    show(Notice::none);
     if (gameMc().label() == "s92") play_->sound.wire_settings_view();
-}
-
-void Room::hide_notices() {
-    for (const char* notice : {"dial_notice", "reach_notice"}) gameMc()[notice].set_visible(false);
 }
 
 /// The finish. Leaving the frame takes the panel away, and with it the save tick, a drag and a take flight.

@@ -18,10 +18,10 @@ void fun1(const DialLock& lock, Clip& clip, Clip& dial, Room& room) {
     if (lock.taps != Taps::silent) room.playSound("button2");
     if (room.has(lock.solved)) return;
     dial.next_frame();
-    if (dial.frame() == dial.frames()) room.show_dial_notice(true);
+    room.show(dial.frame() == dial.frames() ? Notice::dial_at_stop : Notice::dial_turned);
     if (!gate_holds || !check_fun(lock, clip)) return;
 
-    room.show_dial_notice(false);
+    room.show(Notice::none);
     if (lock.consumes) room.panel_free_fun(*lock.consumes);
     room.set(lock.solved);
     lock.opening.start(clip);

@@ -1,3 +1,5 @@
+#include "platform/files.hpp"
+#include "platform/pack_folder.hpp"
 #include "tests/support/fumbler.hpp"
 #include "tests/support/play.hpp"
 
@@ -97,13 +99,16 @@ TEST(WholeGame, SurvivesFumblingEverywhere) {
 }
 
 TEST(WholeGame, LoadingAndLeavingLevelsDoesNotGrowMemory) {
-    Play play;
+    MemoryRecords records;
+    platform::PackFolder packs(platform::share_folder() / "packs");
+    playtest::Session session(default_settings(), records, packs);
+    const auto play = [&](const std::string& script) { playtest::Player(session).run(playtest::parse_script(script)); };
     const std::vector<int> slots = filled_slots();
     play("wait 61000"); // The first banner brings the adverts' pack, once.
     std::vector<std::size_t> in_use;
     for (std::size_t load = 0; load < 200 + slots.size(); ++load) {
         play("enter " + std::to_string(slots[load % slots.size()]) + "\nhome\nwait 1200\ntap Menu_bt\ntap menubt");
-        play.session.take_events();
+        session.take_events();
         in_use.push_back(heap_in_use());
     }
     EXPECT_LT(in_use.back(), in_use[2 * slots.size()] + (64U << 10U));

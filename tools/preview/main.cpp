@@ -71,7 +71,7 @@ void show(const Request& request) {
     stage.root().load(std::make_shared<runtime::Drawing>(bake::bake(request.drawing, bake::default_cache())),
                       std::make_unique<GivenFlags>(request.flags));
     for (const std::string& at : request.at) send(stage, name_and_frames(at)[0], name_and_frames(at)[1]);
-    for (const char* cover : {"black_mc", "pauseBg", "dial_notice", "reach_notice"}) // A level's code would hide these.
+    for (const char* cover : {"black_mc", "pauseBg"}) // A level's code would hide these.
         if (runtime::Clip* clip = find_anywhere(stage.root(), cover)) clip->set_visible(false);
     platform::Renderer renderer(LATCHKEY_FONTS);
     if (!request.film.empty()) return write_film(stage, renderer, request);
