@@ -7,10 +7,10 @@ using namespace engine;
 
 namespace {
 
-/// Each press steps the clip on by one frame, and reaching `wraps_at` takes it back to the first.
-void step_when_pressed(Clip& clip, int wraps_at) {
+/// Gives the clip its press, which steps it on; reaching `wraps_at` takes it back to the first frame.
+void step_round(Clip& clip, int wraps_at, const std::function<void()>& press) {
     clip.set_hand_cursor(true);
-    clip.on_press([&clip] { clip.next_frame(); });
+    clip.on_press(press);
     clip.on_frame(wraps_at, [&clip] { clip.goto_and_stop(1); });
 }
 
@@ -19,7 +19,8 @@ void step_when_pressed(Clip& clip, int wraps_at) {
 void attach_ladder(Clip& ladder, Room& room) {
     constexpr int raised = 4;
     Opening{.to = raised, .input = Input::free, .reward = sets(ladder_raised)}.attach(ladder, room, {ladder_raised});
-    step_when_pressed(ladder, raised + 1);
+    const auto lad_fun1 = [&ladder] { ladder.next_frame(); }; // A press draws out one more length.
+    step_round(ladder, raised + 1, lad_fun1);
 }
 
 void attach_pot(Clip& pot, Room& room) {
@@ -28,12 +29,14 @@ void attach_pot(Clip& pot, Room& room) {
     pouring.attach(pot, room, {glass_open});
     pot.on_frame(hinge_oiled, [&room] { room.set(glass_open); });
     pot.set_hand_cursor(true);
-    pot.on_press([&pot, &room, pouring] {
+    // A press pours, once the ladder is up; after the hinge is oiled it only skips to the end.
+    const auto pot_fun1 = [&pot, &room, pouring] {
         if (room.has(glass_open))
             pot.goto_and_stop(pouring.to);
         else if (room.has(ladder_raised))
             pouring.start(pot);
-    });
+    };
+    pot.on_press(pot_fun1);
 }
 
 void attach_settling_hands(Clip& hands, Room& room) {
@@ -43,7 +46,8 @@ void attach_settling_hands(Clip& hands, Room& room) {
 void attach_wheel(Clip& wheel, Room& room) {
     constexpr int over_the_hole = 20;
     constexpr int full_circle = 30;
-    step_when_pressed(wheel, full_circle);
+    const auto wheel_fun1 = [&wheel] { wheel.next_frame(); }; // A press carries the ball one step.
+    step_round(wheel, full_circle, wheel_fun1);
     wheel.on_frame(over_the_hole, [&wheel, &room] {
         if (!room.has_all({plate_rubbed, code_accepted})) return;
         wheel.goto_and_stop("end");

@@ -13,7 +13,7 @@ constexpr engine::Flag hands_set = engine::seen_c(3);
 constexpr engine::Flag plate_rubbed = engine::seen_c(4);
 constexpr engine::Flag code_accepted = engine::seen_c(5);
 
-/// The step-ladder grows with each press until it reaches the oil pot, and then stays up.
+/// The ladder grows with each press until it reaches the oil pot, and then stays up.
 void attach_ladder(engine::Clip& ladder, engine::Room& room);
 
 /// The oil pot, once the ladder reaches it, tips over the hinge of the clock's glass and frees it.
@@ -22,7 +22,7 @@ void attach_pot(engine::Clip& pot, engine::Room& room);
 /// The completed clock's hands sweep round once and come to rest on their numerals.
 void attach_settling_hands(engine::Clip& hands, engine::Room& room);
 
-/// Each press on the door's wheel carries its ball a step round the groove. If both shutters are open the ball drops
+/// Each press on the door's wheel carries its ball a step round the groove. If both bolts are drawn the ball drops
 /// into the hole and the door opens; otherwise it goes on round to where it began.
 void attach_wheel(engine::Clip& wheel, engine::Room& room);
 
