@@ -67,7 +67,7 @@ Level level() {
                          .gate = {flags_seen, log_seen},
                          .solved = code_c(1),
                          .opening = {.reward = offers(chest_scrap)}},
-                // The locker: these frames show 3, 5, 1, 4, 2, the numbers of fish that hang over the dials.
+                // The locker: these frames show 5, 4, 5, 2, 3, the numbers of fish that hang over the dials.
                 DialLock{.symbol = "Symbol17copy2_64",
                          .targets = {6, 5, 4, 3, 2},
                          .solved = code_c(2),
