@@ -129,10 +129,10 @@ void Inventory::redraw() {
         ref["txt"].set_text(is_stack ? std::to_string(present.size()) : "");
         ref["txt1"].set_text(is_stack ? std::to_string(level_.stack.size()) : "");
         ref["slash"].set_visible(is_stack);
-        ref["lens"].set_visible(!present.empty() &&
-                                std::ranges::count(level_.examinables, present.front(), &Examinable::object) > 0);
 
         std::erase_if(present, [this](int object) { return object == lifted_ || object == examined_; });
+        ref["lens"].set_visible(!present.empty() &&
+                                std::ranges::count(level_.examinables, present.front(), &Examinable::object) > 0);
         if (!present.empty()) icon(std::ranges::max(present)).set_visible(true);
     }
 }

@@ -13,6 +13,12 @@ constexpr std::string_view room_arrow = "boom77_52";
 constexpr std::string_view hot_spot = "boom78_86";
 constexpr std::array<std::string_view, 3> promotion_buttons{"Symbol22_59", "Symbol22copy_61", "Symbol22copy2_63"};
 
+/// A member of a stack group that no rule has a use for.
+bool is_keepsake(const Level& level, int object) {
+    return level.stack.contains(object) &&
+           std::ranges::none_of(level.drops, [object](const DropRule& rule) { return rule.objects.contains(object); });
+}
+
 } // namespace
 
 Room::Room(std::string package, Level level, Promotions promotions, const runtime::Device& device)
@@ -60,6 +66,7 @@ void Room::obj_take_fun(Clip& object) {
     object.on_press({});
     set(t(object.number()));
     playSound("taken");
+    if (is_keepsake(level_, object.number())) show(Notice::keepsake);
     goto_inv_fun(object, play_->inventory, *navigation_);
 }
 

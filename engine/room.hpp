@@ -12,7 +12,7 @@ namespace engine {
 using Promotions = std::optional<std::array<std::string, 3>>;
 
 /// The frames of the caption at the foot of the stage.
-enum class Notice { none = 1, dial_turned, dial_at_stop, out_of_reach };
+enum class Notice { none = 1, dial_turned, dial_at_stop, out_of_reach, keepsake };
 
 /// The room engine with one level's table: it carries `gameMc` from the title screen through the views to the win
 /// screen, and is what the level's clips talk to.
