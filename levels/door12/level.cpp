@@ -29,6 +29,7 @@ Level level() {
                 {.frame = 58, .flag = seen_c(5)}, // The town through the spyglass.
                 {.frame = 60, .flag = seen_c(6)}, // The globe.
                 {.frame = 61, .flag = seen_c(1)}, // The planet board.
+                {.frame = 98, .flag = seen_c(7)}, // The astrolabe; from then on a rubbing of it hangs by the chart.
                 {.frame = 99, .flag = seen_c(4)}, // The almanac.
             },
         .clips =
