@@ -67,15 +67,19 @@ TEST(WholeGame, AFreshPlayerEarnsBuysAndWinsEverything) {
         EXPECT_EQ(profile["levelCompletedPoints_" + std::to_string(slot)], true) << slot;
 }
 
-/// LATCHKEY_FUMBLES sets the number of events for a long run.
+long from_environment(const char* name, long otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atol(value) : otherwise;
+}
+
+/// docs/architecture.md has the command for a long run.
 TEST(WholeGame, SurvivesFumblingEverywhere) {
-    const char* wanted = std::getenv("LATCHKEY_FUMBLES");
-    const long events = wanted ? std::atol(wanted) : 20'000;
+    const long events = from_environment("LATCHKEY_FUMBLES", 20'000);
     const std::vector<int> slots = filled_slots();
     Play play;
     long done = 0;
     play.session.watcher = [&](playtest::Moment moment) { done += moment != playtest::Moment::ticked; };
-    for (Fumbler fumbler(1, Reach::everywhere); done < events;) {
+    for (Fumbler fumbler(from_environment("LATCHKEY_SEED", 1), Reach::everywhere); done < events;) {
         if (play.session.has_quit() || fumbler.one_in(1000)) play("restart");
         if (fumbler.one_in(200)) play("key back");
         if (fumbler.one_in(500)) play.session.render();
