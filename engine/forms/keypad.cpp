@@ -9,7 +9,7 @@ namespace {
 void wire(Clip& clip, const std::string& name, Room& room, const std::function<void(Clip& entry)>& action) {
     Clip* key = clip.find(name);
     if (!key) return;
-    key->set_hand_cursor(true);
+    key->set_hand_cursor(name == "ok");
     key->on_click([&clip, &room, action] {
         room.playSound("button2");
         if (Clip* entry = clip.find("Txt1")) action(*entry);
