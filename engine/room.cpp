@@ -66,7 +66,7 @@ void Room::obj_take_fun(Clip& object) {
     object.on_press({});
     set(t(object.number()));
     playSound("taken");
-    if (is_keepsake(level_, object.number())) show(Notice::keepsake);
+    show(is_keepsake(level_, object.number()) ? Notice::keepsake : Notice::none);
     goto_inv_fun(object, play_->inventory, *navigation_);
 }
 

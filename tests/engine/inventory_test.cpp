@@ -83,6 +83,14 @@ TEST(Inventory, ADropOnTheRightPlaceFromTooFarMissesAndSaysWhy) {
     EXPECT_FALSE(play.shows("reach_notice"));
 }
 
+TEST(Inventory, OnlyAKeepsakeIsCalledOne) {
+    Play play("door5");
+    play("tap pMc18\ntap obj_mc8");
+    EXPECT_TRUE(play.shows("keepsake_notice"));
+    play("tap obj_mc10");
+    EXPECT_FALSE(play.shows("keepsake_notice"));
+}
+
 TEST(Inventory, AChangeOfViewEndsADrag) {
     Play play("door4");
     play("tap obj_mc1\ndown pMc12\nup pMc12\ndown panel_mc.obj1\nmove 400,240\nwait 1\nexpect label=s12");
